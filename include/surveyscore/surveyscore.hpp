@@ -1,0 +1,8 @@
+#pragma once
+
+// The way in for a C++ host.
+
+#include <surveyscore/dictionary.hpp>
+#include <surveyscore/engines.hpp>
+#include <surveyscore/error.hpp>
+#include <surveyscore/variant.hpp>
