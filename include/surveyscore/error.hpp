@@ -15,7 +15,10 @@ class SURVEYSCORE_API Error : public std::runtime_error {
   static constexpr std::uint32_t kOverflow = 6;
   static constexpr std::uint32_t kSubscriptOutOfRange = 9;
   static constexpr std::uint32_t kTypeMismatch = 13;
+  static constexpr std::uint32_t kWriteFailed = 57;
+  static constexpr std::uint32_t kDiskFull = 61;
   static constexpr std::uint32_t kDuplicateKey = 457;
+  static constexpr std::uint32_t kTemplate = 0x80040000;
 
   Error(std::uint32_t number, const std::string& message);
   ~Error() override;
