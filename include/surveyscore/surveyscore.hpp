@@ -5,4 +5,5 @@
 #include <surveyscore/dictionary.hpp>
 #include <surveyscore/engines.hpp>
 #include <surveyscore/error.hpp>
+#include <surveyscore/reports.hpp>
 #include <surveyscore/variant.hpp>

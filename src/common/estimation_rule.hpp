@@ -19,4 +19,11 @@ constexpr bool has_enough_answers(EstimationRule rule, std::size_t answered, std
   return true;
 }
 
+/// Whether a record enters a report's reliabilities and own-scale correlations. An undocumented
+/// rule admits none.
+constexpr bool admits_record(EstimationRule rule, bool complete) {
+  if (rule == EstimationRule::AllItems) return complete;
+  return rule == EstimationRule::AnyItem || rule == EstimationRule::HalfTheItems;
+}
+
 }  // namespace surveyscore

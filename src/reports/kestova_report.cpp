@@ -1,0 +1,15 @@
+#include <surveyscore/reports.hpp>
+
+#include "common/kestova_items.hpp"
+#include "reports/long_form_frame.hpp"
+
+namespace surveyscore {
+namespace {
+
+constexpr ReportForm kForm = long_form(kestova::kVersion1);
+
+}  // namespace
+
+Kestova_Report::Kestova_Report() : LongFormReport(std::make_unique<LongFormFrame>(kForm)) {}
+
+}  // namespace surveyscore

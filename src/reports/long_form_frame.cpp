@@ -1,0 +1,86 @@
+#include "reports/long_form_frame.hpp"
+
+#include "common/kestova_items.hpp"
+#include "reports/item_table.hpp"
+#include "reports/scaling_tables.hpp"
+#include "reports/scaling_tests.hpp"
+
+namespace surveyscore {
+namespace {
+
+/// The eight 0-100 scores, when none is missing.
+std::optional<PerScale<double>> complete_scale_scores(const ReportRecord& record) {
+  PerScale<double> scores{};
+  for (const Scale scale : kScales) {
+    if (!record.scoreValues[scale]) return std::nullopt;
+    scores[scale] = *record.scoreValues[scale];
+  }
+  return scores;
+}
+
+void set_ht_notes(PageTemplate& page, bool included) {
+  const std::string rest =
+      std::string(included ? "includes" : "does not include") + " the Health Transition (HT) item.";
+  if (page.VariableExists("ht_info")) page.SetVariable("ht_info", "This calculation " + rest);
+  if (page.VariableExists("ht_info1")) page.SetVariable("ht_info1", "This evaluation " + rest);
+}
+
+}  // namespace
+
+LongFormFrame::LongFormFrame(const ReportForm& form)
+    : ReportFrame(form), mItemScaleSums(form.items), mReliabilitySums(form.items) {
+  settings.dqiDiscriminantValidity = 80;
+}
+
+void LongFormFrame::add_record(const Dictionary& responses, const Dictionary& scores) {
+  // Everything is read first, so that a refused record changes nothing.
+  const ReportRecord record = read_record(mBatch.form(), responses, scores);
+  const bool consistent = read_score(scores, kConsistencyKey) == 0;
+
+  mBatch.add(record);
+  mConsistentCount += consistent ? 1 : 0;
+  const auto scaleScores = complete_scale_scores(record);
+  if (scaleScores) mItemScaleSums.add(record, *scaleScores);
+  if (!admits_record(settings.estim_rule, scaleScores.has_value())) return;
+  for (const Scale scale : kScales) {
+    const bool complete = record.validAnswers[scale] == mBatch.form().items.items_of(scale).count;
+    if (complete) mReliabilitySums.add(record.answers, scale);
+  }
+}
+
+void LongFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel) const {
+  const auto [complete, inRange, withoutEstimation, withEstimation] =
+      AnswerIndicators(mBatch, settings);
+  const ScalingTests tests(mBatch.form().items, mItemScaleSums.pairs(settings.estim_rule),
+                           mReliabilitySums);
+  const Indicator consistent{
+      "consistent", {mConsistentCount, mBatch.record_count()}, settings.dqiConsistentResponses};
+  const Indicator halfScale{"estimatable_half_scale",
+                            mBatch.estimable_rate(&Coverage::halfScaleCount)};
+  const Indicator internal{"internal_consistency", tests.internalConsistency.passes,
+                           settings.dqiInternalConsistency};
+  const Indicator discriminant{"discriminant_validity", tests.discriminantValidity.passes,
+                               settings.dqiDiscriminantValidity};
+  const Indicator reliability{"scale_reliability", tests.scaleReliability.passes,
+                              settings.dqiScaleReliability};
+
+  page.SetVariable("total_records_in_file", std::to_string(mBatch.record_count()));
+  panel.show_percents({complete, inRange, consistent});
+  panel.show_thresholds({complete, inRange, consistent});
+  panel.show_percents({withoutEstimation, halfScale, withEstimation});
+  panel.show_thresholds({withoutEstimation, internal, discriminant, reliability});
+  panel.judge({complete, inRange, consistent, withoutEstimation});
+
+  fill_item_table(page, mBatch);
+  set_ht_notes(page, mBatch.is_part_of_form(kestova::HT));
+  fill_scaling_tables(page, mBatch.form(), tests);
+  panel.conclude({internal, discriminant, reliability});
+
+  fill_item_lists(page, mBatch);
+  page.SetVariable("internal_consistency_items", tests.internalConsistency.failures.text());
+  page.SetVariable("discriminant_validity_items", tests.discriminantValidity.failures.text());
+  page.SetVariable("scale_reliability_scales", tests.scaleReliability.failures.text());
+  panel.show_message();
+}
+
+}  // namespace surveyscore

@@ -1,0 +1,72 @@
+#include "reports/short_form_frame.hpp"
+
+#include <surveyscore/error.hpp>
+
+#include <utility>
+
+#include "reports/cell_text.hpp"
+#include "reports/item_table.hpp"
+
+namespace surveyscore {
+namespace {
+
+void fill_correlation_table(PageTemplate& page, const ReportForm& form,
+                            const ValidityTests& tests) {
+  for (const Scale scale : kScales) {
+    if (!form.oneRowPerScale) set_scale_names(page, form, scale);
+    for (const std::size_t item : form.items.items_of(scale)) {
+      page.SetVariable("item_name", form.items[item].key.text());
+      page.SetVariable("pcs_correlation", correlation_text(tests.correlations[item][Physical]));
+      page.SetVariable("mcs_correlation", correlation_text(tests.correlations[item][Mental]));
+      if (!form.oneRowPerScale) page.AddBlock("item_correlation");
+    }
+    page.AddBlock("ic_correlation_matrix");
+  }
+}
+
+}  // namespace
+
+void ShortFormFrame::add_record(const Dictionary& responses, const Dictionary& scores) {
+  const ReportForm& form = mBatch.form();
+  const ReportRecord record = read_record(form, responses, scores);
+  mBatch.add(record);
+  for (const Component summary : {Physical, Mental}) {
+    const std::optional<double>& score = record.scoreValues[form.column_of(summary)];
+    if (!score) continue;
+    for (std::size_t item = 0; item < form.items.size(); ++item) {
+      const std::int8_t answer = record.answers[item];
+      if (is_valid(answer)) mPairs[item][summary].add(form.items[item].recode.of(answer), *score);
+    }
+  }
+}
+
+void ShortFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel) const {
+  const auto [complete, inRange, withoutEstimation, withEstimation] =
+      AnswerIndicators(mBatch, settings);
+  if (!std::in_range<Long>(complete.share.whole)) {
+    throw Error(Error::kOverflow, "Overflow: the report has too many answers to count.");
+  }
+  const ValidityTests tests(mBatch.form(), mPairs);
+  const Indicator convergent{"convergent_validity", tests.convergent.passes,
+                             settings.dqiConvergentValidity};
+  const Indicator discriminant{"discriminant_validity", tests.discriminant.passes,
+                               settings.dqiDiscriminantValidity};
+
+  page.SetVariable("total_records_in_file", std::to_string(mBatch.record_count()));
+  panel.show_percents({complete, inRange});
+  panel.show_thresholds({complete, inRange});
+  panel.show_percents({withoutEstimation, withEstimation});
+  panel.show_thresholds({withoutEstimation, withEstimation, convergent, discriminant});
+  panel.judge({complete, inRange, withoutEstimation});
+
+  fill_item_table(page, mBatch);
+  fill_correlation_table(page, mBatch.form(), tests);
+  panel.conclude({convergent, discriminant});
+
+  fill_item_lists(page, mBatch);
+  page.SetVariable("convergent_validity_items", tests.convergent.failures.text());
+  page.SetVariable("discriminant_validity_items", tests.discriminant.failures.text());
+  panel.show_message();
+}
+
+}  // namespace surveyscore
