@@ -75,7 +75,8 @@ void Dictionary::rebuild(std::size_t capacity) {
 void Dictionary::Add(const Key& key, const Variant& value) {
   const std::size_t slot = slot_of(key);
   if (mSlots[slot] != 0) {
-    throw Error(Error::kDuplicateKey, "The key " + in_quotes(key) + " is in the dictionary already.");
+    throw Error(Error::kDuplicateKey,
+                "The key " + in_quotes(key) + " is in the dictionary already.");
   }
   append(slot, key, value);
 }
@@ -117,7 +118,8 @@ std::string Dictionary::Keys(std::size_t index) const {
 void Dictionary::Remove(const Key& key) {
   const std::uint32_t number = mSlots[slot_of(key)];
   if (number == 0) {
-    throw Error(Error::kInvalidArgument, "The key " + in_quotes(key) + " is not in the dictionary.");
+    throw Error(Error::kInvalidArgument,
+                "The key " + in_quotes(key) + " is not in the dictionary.");
   }
   const std::size_t page = (number - 1) / kCellsPerPage;
   if (mHolesPerPage.size() <= page) mHolesPerPage.resize(page + 1);

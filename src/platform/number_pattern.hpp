@@ -9,7 +9,7 @@ namespace surveyscore {
 /// A pattern such as "##0.00" or "#,###,##0": at least one whole digit, grouped by thousands when
 /// there is a comma, and as many decimals as follow the point.
 struct NumberPattern {
-  consteval NumberPattern(const char* pattern) {
+  constexpr NumberPattern(const char* pattern) {
     const std::string_view text = pattern;
     const std::size_t point = text.find('.');
     decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;

@@ -146,7 +146,8 @@ class Parser {
     const std::string_view name = block_name(comment, "$EndBlock");
     const auto number = mParsed.mBlockNameMap.find(name);
     if (!number)
-      fail_at(comment.beginPos, "Undefined block name " + in_quotes(name) + " in $EndBlock command");
+      fail_at(comment.beginPos,
+              "Undefined block name " + in_quotes(name) + " in $EndBlock command");
     BlockDefinition& block = mParsed.mBlocks[*number];
     if (!block.definitionOpen)
       fail_at(comment.beginPos, "Multiple $EndBlock command for block " + in_quotes(name));
