@@ -2,6 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+surveys=(KestovaV2 Kestova Dunmorev2 Dunmore Pellin)
 build_packages=(g++ make cmake)
 test_packages=(libgtest-dev libgmock-dev locales)
 

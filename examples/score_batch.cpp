@@ -1,0 +1,166 @@
+// Scores a file of answers, and writes scores.csv and the three pages.
+
+#include <surveyscore/surveyscore.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <regex>
+
+#include "csv.hpp"
+
+namespace {
+
+using namespace surveyscore;
+
+struct Survey {
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Report> report;
+  std::string templates;
+  std::regex itemKeys;
+};
+
+template <typename SomeEngine, typename SomeReport>
+Survey make_survey(const char* templates, const char* itemKeys) {
+  return {std::make_unique<SomeEngine>(), std::make_unique<SomeReport>(), templates,
+          std::regex(itemKeys)};
+}
+
+Survey survey_named(const std::string& name) {
+  const char* items36 = "PF0[1-9]|PF10|(BP|SF)0[12]|RE0[1-3]|(RP|VT)0[1-4]|(GH|MH)0[1-5]|HT";
+  const char* items12 = "PF0[24]|(RP|RE)0[23]|(BP|VT|SF)02|GH01|MH0[34]";
+  const char* items8 = "Pellin(PF|RP|BP|GH|VT|SF|RE|MH)";
+  if (name == "KestovaV2") return make_survey<KestovaV2, Kestovav2_Report>("kestova/", items36);
+  if (name == "Kestova") return make_survey<Kestova, Kestova_Report>("kestova/", items36);
+  if (name == "Dunmorev2") return make_survey<Dunmorev2, Dunmorev2_Report>("dunmorev2/", items12);
+  if (name == "Dunmore") return make_survey<Dunmore, Dunmore_Report>("dunmore/", items12);
+  if (name == "Pellin") return make_survey<Pellin, Pellin_Report>("pellin/", items8);
+  throw std::runtime_error("unknown survey \"" + name +
+                           "\": choose KestovaV2, Kestova, Dunmorev2, Dunmore or Pellin");
+}
+
+std::string trimmed(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  return first == std::string::npos ? ""
+                                    : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+}
+
+/// The item key of each column, or "" for a column that is only carried along.
+Row item_columns(const Row& header, const Survey& survey, const CsvReader& csv) {
+  Row items;
+  for (const std::string& field : header) {
+    const std::string name = trimmed(field);
+    const bool isItem = std::regex_match(name, survey.itemKeys);
+    if (isItem && std::ranges::count(items, name) > 0)
+      csv.fail("the header has " + name + " twice");
+    items.push_back(isItem ? name : "");
+  }
+  if (std::ranges::all_of(items, &std::string::empty))
+    csv.fail("the header has no item key of this survey");
+  return items;
+}
+
+Row other_columns(const Row& row, const Row& items) {
+  Row others;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (items[i].empty()) others.push_back(row[i]);
+  }
+  return others;
+}
+
+void fill_answers(const Row& row, const Row& items, Dictionary& answers) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const std::string text = trimmed(row[i]);
+    if (items[i].empty() || text.empty() || text == "NA") continue;
+    // As a number where it is one: some programs write 3 as "3.0", which as text is no answer.
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool isNumber = error == std::errc() && end == text.data() + text.size();
+    answers.Item(items[i], isNumber ? Variant(number) : Variant(text));
+  }
+}
+
+/// Every digit of a score. The library's -1 becomes a blank, which no one will average in.
+std::string score_text(const Variant& score) {
+  char digits[32];
+  return score.number() == -1
+             ? ""
+             : std::string(digits, std::to_chars(digits, std::end(digits), score.number()).ptr);
+}
+
+/// Takes every record down the road, and returns the text of scores.csv.
+std::string score_file(const std::string& path, const Survey& survey) {
+  CsvReader csv(path);
+  const Row header = csv.next_row().value_or(Row());
+  const Row items = item_columns(header, survey, csv);
+  const auto answers = std::make_shared<Dictionary>();
+  const auto results = survey.engine->results();
+  survey.engine->responses(answers);
+
+  std::string lines;
+  while (const auto row = csv.next_row()) {
+    if (row->size() != header.size()) {
+      csv.fail("the header has " + std::to_string(header.size()) + " fields, but this row has " +
+               std::to_string(row->size()));
+    }
+    survey.engine->clear();
+    fill_answers(*row, items, *answers);
+    survey.engine->score();
+    survey.report->add_record(*answers, *results);
+
+    Row scores = other_columns(*row, items);
+    for (const auto& [key, score] : *results) scores.push_back(score_text(score));
+    lines += csv_line(scores);
+  }
+  if (lines.empty()) throw std::runtime_error(path + " has no records");
+
+  Row names = other_columns(header, items);
+  for (const auto& [key, score] : *results) names.push_back(key);
+  return csv_line(names) + lines;
+}
+
+void run(const std::string& name, const std::filesystem::path& input,
+         const std::filesystem::path& folder) {
+  const Survey survey = survey_named(name);
+  survey.engine->estim_rule(1);
+  survey.engine->NORMS(1);
+  survey.report->estim_rule(survey.engine->estim_rule());
+  survey.report->templateDir(TEMPLATE_DIR + survey.templates);
+  survey.report->saveDir(folder / "");
+  survey.report->reportTitle("Scored as " + name);
+  survey.report->inputFilename(input.filename());
+  survey.report->estimationRule("Estimated (estim_rule 1)");
+  survey.report->normsUsed("NORMS 1");
+
+  // Nothing is written until the whole file has been read.
+  const std::string scores = score_file(input, survey);
+  std::filesystem::create_directories(folder);
+  survey.report->generate_reports();
+  std::ofstream file(folder / "scores.csv", std::ios::binary);
+  file << scores;
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + (folder / "scores.csv").string());
+
+  const bool satisfactory = survey.report->satisfactory_data_quality();
+  std::cout << name << ": data quality is " << (satisfactory ? "satisfactory" : "NOT satisfactory")
+            << "\n  scores.csv, index.html, summary.html and mde.html are in " << folder.string()
+            << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: score_batch SURVEY ANSWERS.csv OUT_DIR\n";
+    return 2;
+  }
+  try {
+    run(argv[1], argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    std::cerr << "score_batch: " << error.what() << '\n';
+    return 1;
+  }
+}
