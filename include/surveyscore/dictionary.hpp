@@ -29,6 +29,7 @@ class Key {
   // A short key is its own code, bytes below and length on top, so equal codes mean equal keys.
   // A longer one gets its FNV-1a hash, under a top byte that no short key has.
   static constexpr std::size_t kShortLength = 7;
+  constexpr bool is_short() const { return mText.size() <= kShortLength; }
   static constexpr std::uint64_t encode(std::string_view text) {
     if (text.size() > kShortLength) {
       std::uint64_t hash = 0xcbf29ce484222325;
@@ -96,6 +97,7 @@ class SURVEYSCORE_API Dictionary {
   void append(std::size_t slot, const Key& key, const Variant& value);
   void grow_and_append(const Key& key, const Variant& value);
   void rebuild(std::size_t capacity);
+  void free_slots(std::size_t capacity);
 
   // The first mUsed cells are in insertion order; a removed key leaves a hole until the next
   // rebuild. The cells beyond are spare, and keep the buffers of their last key and value.
@@ -104,7 +106,24 @@ class SURVEYSCORE_API Dictionary {
   std::size_t mHoles = 0;
   std::vector<std::uint32_t> mHolesPerPage;  // Lets `Keys` step over whole pages of cells.
   std::vector<std::uint32_t> mSlots;         // Open addressing: a cell's index + 1, or 0 for free.
+  int mSlotShift = 0;                        // Leaves as many of 64 bits as number a slot.
 };
+
+/// The slot that holds the key, or else the free one where it belongs.
+inline std::size_t Dictionary::slot_of(const Key& key) const noexcept {
+  // Fibonacci hashing: the top bits of the product depend on every byte of the code.
+  std::size_t slot = key.mCode * 0x9e3779b97f4a7c15 >> mSlotShift;
+  for (; mSlots[slot] != 0; slot = (slot + 1) & (mSlots.size() - 1)) {
+    const Cell& cell = mCells[mSlots[slot] - 1];
+    if (cell.code == key.mCode && (key.is_short() || cell.entry.key == key.mText)) break;
+  }
+  return slot;
+}
+
+inline const Variant* Dictionary::Find(const Key& key) const noexcept {
+  const std::uint32_t number = mSlots[slot_of(key)];
+  return number != 0 ? &mCells[number - 1].entry.value : nullptr;
+}
 
 class Dictionary::Iterator {
  public:

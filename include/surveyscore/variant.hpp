@@ -38,6 +38,16 @@ class SURVEYSCORE_API Variant {
                                                    : Type::Double),
         mNumber(static_cast<double>(value)) {}
 
+  Variant(const Variant&) = default;
+  Variant(Variant&&) = default;
+  Variant& operator=(Variant&&) = default;
+  Variant& operator=(const Variant& other) {
+    if (is_text() || other.is_text()) mText = other.mText;  // Spares the numbers a call.
+    mType = other.mType;
+    mNumber = other.mNumber;
+    return *this;
+  }
+
   static Variant null() { return {Type::Null, 0}; }
   /// A Long, however small the value.
   static Variant from_long(std::int32_t value) { return {Type::Long, static_cast<double>(value)}; }

@@ -20,9 +20,9 @@ inline int category_of(std::size_t categoryCount, const Variant& answer) {
   int digit = 0;
   if (answer.is_number()) {
     const double number = answer.number();
-    if (!(number > 0 && number < n + 1)) return 0;
+    if (!(number > 0 && number < 10)) return 0;
     digit = static_cast<int>(number);
-    if (digit != number) digit = digit_written_for(number);
+    if (digit < number) digit = digit_written_for(number);
   } else if (answer.is_text() && answer.text().size() == 1) {
     digit = answer.text().front() - '0';
   }

@@ -12,11 +12,6 @@ constexpr std::size_t kLeastCapacity = 16;
 constexpr std::size_t kSlotsPerCell = 4;  // So sparse that most searches end at their first slot.
 constexpr std::size_t kCellsPerPage = 1024;
 
-/// Fibonacci hashing: the top bits of the product depend on every byte of the code.
-std::size_t first_slot(std::uint64_t code, std::size_t slotCount) {
-  return code * 0x9e3779b97f4a7c15 >> (std::countl_zero(std::uint64_t{slotCount}) + 1);
-}
-
 std::size_t capacity_for(std::size_t keys) { return std::bit_ceil(std::max(keys, kLeastCapacity)); }
 
 std::string in_quotes(const Key& key) { return '"' + std::string(key.text()) + '"'; }
@@ -25,22 +20,12 @@ std::string in_quotes(const Key& key) { return '"' + std::string(key.text()) + '
 
 Dictionary::Dictionary() { rebuild(kLeastCapacity); }
 
-/// The slot that holds the key, or else the free one where it belongs.
-inline std::size_t Dictionary::slot_of(const Key& key) const noexcept {
-  const bool isShort = key.mText.size() <= Key::kShortLength;
-  std::size_t slot = first_slot(key.mCode, mSlots.size());
-  for (; mSlots[slot] != 0; slot = (slot + 1) & (mSlots.size() - 1)) {
-    const Cell& cell = mCells[mSlots[slot] - 1];
-    if (cell.code == key.mCode && (isShort || cell.entry.key == key.mText)) break;
-  }
-  return slot;
-}
-
 inline void Dictionary::append(std::size_t slot, const Key& key, const Variant& value) {
   if (mUsed * kSlotsPerCell == mSlots.size()) return grow_and_append(key, value);
   Cell& cell = mCells[mUsed];
-  cell.entry.key = key.mText;
   cell.entry.value = value;
+  // Record after record has the same keys in the same order, so the key is mostly there already.
+  if (cell.code != key.mCode || !key.is_short()) cell.entry.key = key.mText;
   cell.code = key.mCode;
   mSlots[slot] = static_cast<std::uint32_t>(++mUsed);
 }
@@ -52,13 +37,18 @@ void Dictionary::grow_and_append(const Key& key, const Variant& value) {
   append(slot_of(entry.key), entry.key, entry.value);
 }
 
+void Dictionary::free_slots(std::size_t capacity) {
+  mSlots.assign(capacity * kSlotsPerCell, 0);
+  mSlotShift = std::countl_zero(std::uint64_t{mSlots.size() - 1});
+}
+
 /// Closes the holes and makes room for `capacity` keys, a power of two.
 void Dictionary::rebuild(std::size_t capacity) {
   if (capacity > std::numeric_limits<std::uint32_t>::max()) {
     throw Error(Error::kOverflow, "Overflow: the dictionary has too many keys.");
   }
   if (mCells.size() < capacity) mCells.resize(capacity);
-  mSlots.assign(capacity * kSlotsPerCell, 0);
+  free_slots(capacity);
 
   std::size_t kept = 0;
   for (std::size_t i = 0; i < mUsed; ++i) {
@@ -90,11 +80,6 @@ void Dictionary::Item(const Key& key, const Variant& value) {
   const std::size_t slot = slot_of(key);
   if (mSlots[slot] == 0) return append(slot, key, value);
   mCells[mSlots[slot] - 1].entry.value = value;
-}
-
-const Variant* Dictionary::Find(const Key& key) const noexcept {
-  const std::uint32_t number = mSlots[slot_of(key)];
-  return number != 0 ? &mCells[number - 1].entry.value : nullptr;
 }
 
 std::string Dictionary::Keys(std::size_t index) const {
@@ -130,7 +115,7 @@ void Dictionary::Remove(const Key& key) {
 
 void Dictionary::RemoveAll() noexcept {
   // Sized by what it held just now, so that one large use does not slow every later one.
-  mSlots.assign(capacity_for(mUsed) * kSlotsPerCell, 0);
+  free_slots(capacity_for(mUsed));
   mUsed = 0;
   mHoles = 0;
   mHolesPerPage.clear();

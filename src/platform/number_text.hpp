@@ -25,6 +25,7 @@ inline std::optional<double> read_number(const Variant& value) {
 
 /// As `read_number`, but a value without a number raises error 13.
 inline double require_number(const Variant& value, std::string_view name) {
+  if (value.is_number()) return value.number();
   const std::optional<double> number = read_number(value);
   if (!number) refuse_as_number(value, name);
   return *number;

@@ -23,7 +23,7 @@ void Batch::add(const ReportRecord& record) {
     throw Error(Error::kOverflow, "Overflow: the report has too many records.");
   }
   for (std::size_t column = 0; column < mForm.mScoreKeys.size(); ++column) {
-    if (const auto& score = record.scoreValues[column]) mScoreColumns[column].push_back(*score);
+    if (record.has_score(column)) mScoreColumns[column].push_back(record.scoreValues[column]);
   }
   for (std::size_t item = 0; item < mForm.items.size(); ++item)
     tally(mItemStats[item], record.answers[item]);

@@ -16,13 +16,6 @@ double item_value(const Questionnaire& items, const RecordAnswers& answers, std:
   return painFree ? kPainFree : items[item].recode.of(answers[item]);
 }
 
-std::size_t count_answered_scale_items(const Questionnaire& items, const RecordAnswers& answers,
-                                       Scale scale) {
-  std::size_t count = 0;
-  for (const std::size_t item : items.items_of(scale)) count += is_valid(answers[item]) ? 1 : 0;
-  return count;
-}
-
 bool all_items_answered(const RecordAnswers& answers) {
   return std::all_of(answers.begin(), answers.begin() + HT, is_valid);
 }
@@ -57,22 +50,27 @@ void add_own_scale_pairs(const Questionnaire& items, const RecordAnswers& answer
 
 }  // namespace
 
-void ItemScaleSums::add(const ReportRecord& record, const PerScale<double>& scaleScores) {
+void ItemScaleSums::add(const ReportRecord& record) {
   mRecords.push_back(record.answers);
+  PerScale<double> scaleScores{};
+  std::copy_n(record.scoreValues.begin(), kScaleCount, scaleScores.begin());
   for (const Scale own : kScales) {
     if (record.validAnswers[own] < 2) continue;
     for (const std::size_t item : mItems.items_of(own)) {
       if (!is_valid(record.answers[item])) continue;
-      const double x = item_value(mItems, record.answers, item);
-      for (const Scale other : kScales) {
-        if (other != own) mOtherScales[item][other].add(x, scaleScores[other]);
-      }
+      mAgainstReportedScores[item].add(item_value(mItems, record.answers, item), scaleScores);
     }
   }
 }
 
 ItemScalePairs ItemScaleSums::pairs(EstimationRule rule) const {
-  ItemScalePairs pairs = mOtherScales;
+  ItemScalePairs pairs{};
+  for (std::size_t item = 0; item < mItems.size(); ++item) {
+    for (const Scale scale : kScales) {
+      if (mItems[item].scale != scale)
+        pairs[item][scale] = mAgainstReportedScores[item].against(scale);
+    }
+  }
   for (const RecordAnswers& answers : mRecords) {
     if (!admits_record(rule, all_items_answered(answers))) continue;
     for (const Scale scale : kScales) add_own_scale_pairs(mItems, answers, scale, rule, pairs);

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "common/estimation_rule.hpp"
-#include "reports/correlation.hpp"
+#include "reports/profile_pair_sums.hpp"
 #include "reports/report_record.hpp"
 
 namespace surveyscore {
@@ -19,13 +19,13 @@ class ItemScaleSums {
   explicit ItemScaleSums(const Questionnaire& items) : mItems(items) {}
 
   /// Only for a record that has all eight 0-100 scores.
-  void add(const ReportRecord& record, const PerScale<double>& scaleScores);
+  void add(const ReportRecord& record);
 
   ItemScalePairs pairs(EstimationRule rule) const;
 
  private:
   const Questionnaire& mItems;
-  ItemScalePairs mOtherScales{};
+  std::array<ProfilePairSums, kMostItems> mAgainstReportedScores{};
   std::deque<RecordAnswers> mRecords;
 };
 

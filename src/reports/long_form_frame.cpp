@@ -1,5 +1,7 @@
 #include "reports/long_form_frame.hpp"
 
+#include <algorithm>
+
 #include "common/kestova_items.hpp"
 #include "reports/item_table.hpp"
 #include "reports/scaling_tables.hpp"
@@ -8,14 +10,8 @@
 namespace surveyscore {
 namespace {
 
-/// The eight 0-100 scores, when none is missing.
-std::optional<PerScale<double>> complete_scale_scores(const ReportRecord& record) {
-  PerScale<double> scores{};
-  for (const Scale scale : kScales) {
-    if (!record.scoreValues[scale]) return std::nullopt;
-    scores[scale] = *record.scoreValues[scale];
-  }
-  return scores;
+bool scale_scores_complete(const ReportRecord& record) {
+  return std::ranges::all_of(kScales, [&](Scale scale) { return record.has_score(scale); });
 }
 
 void set_ht_notes(PageTemplate& page, bool included) {
@@ -39,9 +35,9 @@ void LongFormFrame::add_record(const Dictionary& responses, const Dictionary& sc
 
   mBatch.add(record);
   mConsistentCount += consistent ? 1 : 0;
-  const auto scaleScores = complete_scale_scores(record);
-  if (scaleScores) mItemScaleSums.add(record, *scaleScores);
-  if (!admits_record(settings.estim_rule, scaleScores.has_value())) return;
+  const bool scoresComplete = scale_scores_complete(record);
+  if (scoresComplete) mItemScaleSums.add(record);
+  if (!admits_record(settings.estim_rule, scoresComplete)) return;
   for (const Scale scale : kScales) {
     const bool complete = record.validAnswers[scale] == mBatch.form().items.items_of(scale).count;
     if (complete) mReliabilitySums.add(record.answers, scale);

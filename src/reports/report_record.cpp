@@ -18,22 +18,21 @@ std::int8_t read_answer(const Dictionary& responses, const Item& item) {
 
 }  // namespace
 
-std::optional<double> read_score(const Dictionary& scores, const Key& key) {
+double read_score(const Dictionary& scores, const Key& key) {
   const Variant* value = scores.Find(key);
-  if (value == nullptr || value->is_empty()) return std::nullopt;
+  if (value == nullptr || value->is_empty()) return kMissing;
   const double score = require_number(*value, key.text());
   if (!std::isfinite(score)) refuse_as_number(*value, key.text());
-  return score == kMissing ? std::nullopt : std::optional(score);
+  return score;
 }
 
 ReportRecord read_record(const ReportForm& form, const Dictionary& responses,
                          const Dictionary& scores) {
   ReportRecord record;
-  for (std::size_t index = 0; index < form.items.size(); ++index) {
-    const Item& item = form.items[index];
-    record.answers[index] = read_answer(responses, item);
-    if (item.scale && is_valid(record.answers[index])) ++record.validAnswers[*item.scale];
-  }
+  for (std::size_t item = 0; item < form.items.size(); ++item)
+    record.answers[item] = read_answer(responses, form.items[item]);
+  for (const Scale scale : kScales)
+    record.validAnswers[scale] = count_answered_scale_items(form.items, record.answers, scale);
   for (std::size_t column = 0; column < form.mScoreKeys.size(); ++column) {
     record.scoreValues[column] = read_score(scores, form.mScoreKeys[column]);
   }

@@ -31,11 +31,11 @@ void ShortFormFrame::add_record(const Dictionary& responses, const Dictionary& s
   const ReportRecord record = read_record(form, responses, scores);
   mBatch.add(record);
   for (const Component summary : {Physical, Mental}) {
-    const std::optional<double>& score = record.scoreValues[form.column_of(summary)];
-    if (!score) continue;
+    if (!record.has_score(form.column_of(summary))) continue;
+    const double score = record.scoreValues[form.column_of(summary)];
     for (std::size_t item = 0; item < form.items.size(); ++item) {
       const std::int8_t answer = record.answers[item];
-      if (is_valid(answer)) mPairs[item][summary].add(form.items[item].recode.of(answer), *score);
+      if (is_valid(answer)) mPairs[item][summary].add(form.items[item].recode.of(answer), score);
     }
   }
 }

@@ -38,6 +38,44 @@ RawScore raw_score(const Answers& answers, Scale scale) {
   return raw;
 }
 
+constexpr std::size_t kPfItems = mPfThresholds.size();
+constexpr int kPfCategoryCount = 3;
+
+/// 1..3, or 0 for a missing answer.
+using PfCategories = std::array<int, kPfItems>;
+
+double estimate_pf(const PfCategories& categories) {
+  std::array<std::int32_t, kPfItems> answers{};
+  std::array<std::int32_t, kPfItems> categoryCounts{};
+  std::array<double, kPfItems> slopes{};
+  std::array<double, 2 * kPfItems> thresholds{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < kPfItems; ++i) {
+    if (categories[i] == 0) continue;
+    answers[n] = categories[i] - 1;
+    categoryCounts[n] = kPfCategoryCount;
+    slopes[n] = 1.0;
+    thresholds[2 * n] = mPfThresholds[i][0];
+    thresholds[2 * n + 1] = mPfThresholds[i][1];
+    ++n;
+  }
+  return pf_from_theta(
+      estimate_theta(answers, categoryCounts, slopes, thresholds, static_cast<std::int32_t>(n)));
+}
+
+/// The estimate depends on the answers through their sum alone, so the records with all ten, which
+/// are most, have only 21 scores among them. The first is that of the sum 10.
+std::array<double, 2 * kPfItems + 1> complete_pf_scores() {
+  PfCategories categories{};
+  categories.fill(1);
+  std::array<double, 2 * kPfItems + 1> scores{estimate_pf(categories)};
+  for (std::size_t step = 0; step < 2 * kPfItems; ++step) {
+    ++categories[step % kPfItems];
+    scores[step + 1] = estimate_pf(categories);
+  }
+  return scores;
+}
+
 }  // namespace
 
 std::optional<double> scale_score(const Answers& answers, Scale scale, EstimationRule rule) {
@@ -56,24 +94,14 @@ std::optional<double> scale_score(const Answers& answers, Scale scale, Estimatio
 }
 
 std::optional<double> latent_pf_score(const Answers& answers) {
-  constexpr std::size_t kItems = mPfThresholds.size();
-  std::array<std::int32_t, kItems> categories{};
-  std::array<std::int32_t, kItems> categoryCounts{};
-  std::array<double, kItems> slopes{};
-  std::array<double, 2 * kItems> thresholds{};
-  std::size_t n = 0;
-  for (const std::size_t item : answers.form().items_of(PF)) {
-    if (!answers.is_valid(item)) continue;
-    categories[n] = answers.category(item) - 1;
-    categoryCounts[n] = answers.category_count(item);
-    slopes[n] = 1.0;
-    thresholds[2 * n] = mPfThresholds[item - PF01][0];
-    thresholds[2 * n + 1] = mPfThresholds[item - PF01][1];
-    ++n;
-  }
-  if (n == 0) return std::nullopt;
-  return pf_from_theta(
-      estimate_theta(categories, categoryCounts, slopes, thresholds, static_cast<std::int32_t>(n)));
+  PfCategories categories{};
+  int sum = 0;
+  for (std::size_t i = 0; i < kPfItems; ++i) sum += categories[i] = answers.category(PF01 + i);
+  const std::size_t answered = answers.count_valid(PF);
+  if (answered == 0) return std::nullopt;
+  if (answered < kPfItems) return estimate_pf(categories);
+  static const auto kCompleteScores = complete_pf_scores();
+  return kCompleteScores[static_cast<std::size_t>(sum) - kPfItems];
 }
 
 }  // namespace surveyscore::kestova
