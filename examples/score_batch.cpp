@@ -8,7 +8,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <regex>
 
 #include "csv.hpp"
 
@@ -20,19 +19,23 @@ struct Survey {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Report> report;
   std::string templates;
-  std::regex itemKeys;
+  Row itemKeys;
 };
 
 template <typename SomeEngine, typename SomeReport>
-Survey make_survey(const char* templates, const char* itemKeys) {
-  return {std::make_unique<SomeEngine>(), std::make_unique<SomeReport>(), templates,
-          std::regex(itemKeys)};
+Survey make_survey(const char* templates, const Row& itemKeys) {
+  return {std::make_unique<SomeEngine>(), std::make_unique<SomeReport>(), templates, itemKeys};
 }
 
 Survey survey_named(const std::string& name) {
-  const char* items36 = "PF0[1-9]|PF10|(BP|SF)0[12]|RE0[1-3]|(RP|VT)0[1-4]|(GH|MH)0[1-5]|HT";
-  const char* items12 = "PF0[24]|(RP|RE)0[23]|(BP|VT|SF)02|GH01|MH0[34]";
-  const char* items8 = "Pellin(PF|RP|BP|GH|VT|SF|RE|MH)";
+  const Row items36 = {"PF01", "PF02", "PF03", "PF04", "PF05", "PF06", "PF07", "PF08", "PF09",
+                       "PF10", "RP01", "RP02", "RP03", "RP04", "BP01", "BP02", "GH01", "GH02",
+                       "GH03", "GH04", "GH05", "VT01", "VT02", "VT03", "VT04", "SF01", "SF02",
+                       "RE01", "RE02", "RE03", "MH01", "MH02", "MH03", "MH04", "MH05", "HT"};
+  const Row items12 = {"PF02", "PF04", "RP02", "RP03", "BP02", "GH01",
+                       "VT02", "SF02", "RE02", "RE03", "MH03", "MH04"};
+  const Row items8 = {"PellinPF", "PellinRP", "PellinBP", "PellinGH",
+                      "PellinVT", "PellinSF", "PellinRE", "PellinMH"};
   if (name == "KestovaV2") return make_survey<KestovaV2, Kestovav2_Report>("kestova/", items36);
   if (name == "Kestova") return make_survey<Kestova, Kestova_Report>("kestova/", items36);
   if (name == "Dunmorev2") return make_survey<Dunmorev2, Dunmorev2_Report>("dunmorev2/", items12);
@@ -53,7 +56,7 @@ Row item_columns(const Row& header, const Survey& survey, const CsvReader& csv) 
   Row items;
   for (const std::string& field : header) {
     const std::string name = trimmed(field);
-    const bool isItem = std::regex_match(name, survey.itemKeys);
+    const bool isItem = std::ranges::count(survey.itemKeys, name) > 0;
     if (isItem && std::ranges::count(items, name) > 0)
       csv.fail("the header has " + name + " twice");
     items.push_back(isItem ? name : "");

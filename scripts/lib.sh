@@ -4,7 +4,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 surveys=(KestovaV2 Kestova Dunmorev2 Dunmore Pellin)
 build_packages=(g++ make cmake)
-test_packages=(libgtest-dev libgmock-dev locales)
+test_packages=(libgtest-dev libgmock-dev locales python3)
+sanitizer_flags="-O1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined,float-cast-overflow"
+sanitizer_flags+=" -fno-sanitize-recover=all"
 
 # Installs those of the named Debian packages that are missing.
 need() {

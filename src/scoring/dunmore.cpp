@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "common/is_valid_code.hpp"
 #include "platform/coin_toss.hpp"
+#include "platform/number_text.hpp"
 #include "scoring/dunmore_index.hpp"
 #include "scoring/dunmore_tables.hpp"
 
@@ -17,13 +19,14 @@ using Indicators = std::array<double, kIndicatorCount>;
 
 /// An absent answer and a -1 stay as they are: a report that is given this dictionary next must
 /// see them as skipped, and would count a blank as out of range.
-void blank_invalid_answers(const Answers& answers, Dictionary& responses) {
-  for (std::size_t item = 0; item < kVersion1.size(); ++item) {
-    const Key& key = kVersion1[item].key;
-    if (answers.is_valid(item) || answers.matches(item, kMissing) || !responses.Exists(key))
+void blank_invalid_answers(Dictionary& responses) {
+  for (const Item& item : kVersion1Items) {
+    const Variant* answer = responses.Find(item.key);
+    if (answer == nullptr || is_valid_code(item.recode, *answer) ||
+        read_number(*answer) == kMissing)
       continue;
-    responses.Remove(key);
-    responses.Add(key, Variant());
+    responses.Remove(item.key);
+    responses.Add(item.key, Variant());
   }
 }
 
@@ -107,8 +110,8 @@ void Dunmore::select_norms() {
 }
 
 int Dunmore::score() {
+  blank_invalid_answers(*mResponses);
   const Answers answers(kVersion1, *mResponses);
-  blank_invalid_answers(answers, *mResponses);
 
   int written = 0;
   if (const auto model = choose_model(answers, EstimationRule{estim_rule()}, *mIntercepts)) {
