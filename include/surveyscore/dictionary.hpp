@@ -93,7 +93,9 @@ class SURVEYSCORE_API Dictionary {
   };
   static constexpr std::uint64_t kHole = std::uint64_t{0x80} << 56;  // The code of no key.
 
+  std::size_t first_slot(std::uint64_t code) const noexcept;
   std::size_t slot_of(const Key& key) const noexcept;
+  void vacate(std::size_t slot) noexcept;
   void append(std::size_t slot, const Key& key, const Variant& value);
   void grow_and_append(const Key& key, const Variant& value);
   void rebuild(std::size_t capacity);
@@ -109,10 +111,14 @@ class SURVEYSCORE_API Dictionary {
   int mSlotShift = 0;                        // Leaves as many of 64 bits as number a slot.
 };
 
+/// Fibonacci hashing: the top bits of the product depend on every byte of the code.
+inline std::size_t Dictionary::first_slot(std::uint64_t code) const noexcept {
+  return code * 0x9e3779b97f4a7c15 >> mSlotShift;
+}
+
 /// The slot that holds the key, or else the free one where it belongs.
 inline std::size_t Dictionary::slot_of(const Key& key) const noexcept {
-  // Fibonacci hashing: the top bits of the product depend on every byte of the code.
-  std::size_t slot = key.mCode * 0x9e3779b97f4a7c15 >> mSlotShift;
+  std::size_t slot = first_slot(key.mCode);
   for (; mSlots[slot] != 0; slot = (slot + 1) & (mSlots.size() - 1)) {
     const Cell& cell = mCells[mSlots[slot] - 1];
     if (cell.code == key.mCode && (key.is_short() || cell.entry.key == key.mText)) break;

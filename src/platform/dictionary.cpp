@@ -100,8 +100,21 @@ std::string Dictionary::Keys(std::size_t index) const {
   return page[index].entry.key;
 }
 
+/// Moves later keys back into the gap where it would end their search early (Knuth, 6.4 R).
+void Dictionary::vacate(std::size_t slot) noexcept {
+  const std::size_t mask = mSlots.size() - 1;
+  for (std::size_t next = (slot + 1) & mask; mSlots[next] != 0; next = (next + 1) & mask) {
+    const std::size_t first = first_slot(mCells[mSlots[next] - 1].code);
+    if (((next - first) & mask) < ((next - slot) & mask)) continue;
+    mSlots[slot] = mSlots[next];
+    slot = next;
+  }
+  mSlots[slot] = 0;
+}
+
 void Dictionary::Remove(const Key& key) {
-  const std::uint32_t number = mSlots[slot_of(key)];
+  const std::size_t slot = slot_of(key);
+  const std::uint32_t number = mSlots[slot];
   if (number == 0) {
     throw Error(Error::kInvalidArgument,
                 "The key " + in_quotes(key) + " is not in the dictionary.");
@@ -110,7 +123,8 @@ void Dictionary::Remove(const Key& key) {
   if (mHolesPerPage.size() <= page) mHolesPerPage.resize(page + 1);
   ++mHolesPerPage[page];
   ++mHoles;
-  mCells[number - 1].code = kHole;  // Its slot stays taken, for the searches that pass over it.
+  mCells[number - 1].code = kHole;
+  vacate(slot);
 }
 
 void Dictionary::RemoveAll() noexcept {
