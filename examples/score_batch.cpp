@@ -62,7 +62,7 @@ Row item_columns(const Row& header, const Survey& survey, const CsvReader& csv) 
     items.push_back(isItem ? name : "");
   }
   if (std::ranges::all_of(items, &std::string::empty))
-    csv.fail("the header has no item key of this survey");
+    csv.fail("the header has no item key of this survey among its comma-separated fields");
   return items;
 }
 
@@ -140,6 +140,10 @@ void run(const std::string& name, const std::filesystem::path& input,
 
   // Nothing is written until the whole file has been read.
   const std::string scores = score_file(input, survey);
+  if (std::error_code absent; std::filesystem::equivalent(input, folder / "scores.csv", absent)) {
+    throw std::runtime_error("the scores would replace " + input.string() +
+                             ": choose another folder");
+  }
   std::filesystem::create_directories(folder);
   survey.report->generate_reports();
   std::ofstream file(folder / "scores.csv", std::ios::binary);

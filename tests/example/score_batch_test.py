@@ -64,5 +64,11 @@ class ScoreBatch(unittest.TestCase):
                 self.assertEqual(run.stderr.count("\n"), 1)
                 self.assertEqual(snapshot(), earlier)
 
+    def test_never_replaces_its_input(self):
+        source = self.folder / "scores.csv"
+        source.write_text("PF02\n1\n")
+        run = subprocess.run([PROGRAM, "Dunmore", source, self.folder], capture_output=True)
+        self.assertEqual((run.returncode, source.read_text()), (1, "PF02\n1\n"))
+
 
 unittest.main()
