@@ -15,12 +15,12 @@ class CsvReader {
     if (!mFile) fail_to_read();
   }
 
-  /// The next row that is not an empty line.
+  /// Skips empty lines, but for those of a single column: there one is a blank field.
   std::optional<Row> next_row() {
     std::string text;
     do {
       if (!next_line(text)) return std::nullopt;
-    } while (text.empty());
+    } while (text.empty() && !mSingleColumn);
     mRowLine = mLine;
 
     Row row(1);
@@ -33,6 +33,7 @@ class CsvReader {
         row.back() += text[i];
       }
     }
+    mSingleColumn = row.size() == 1;
     return row;
   }
 
@@ -71,6 +72,7 @@ class CsvReader {
   std::ifstream mFile;
   std::size_t mLine = 0;
   std::size_t mRowLine = 1;
+  bool mSingleColumn = false;
 };
 
 inline std::string csv_line(const Row& row) {

@@ -34,7 +34,8 @@ class SURVEYSCORE_API Report {
   Integer estim_rule() const;
   void estim_rule(Integer value);
 
-  /// Thresholds in percent. An indicator that equals its threshold passes.
+  /// Thresholds in percent. An indicator that equals its threshold passes. One that is not
+  /// finite cannot be shown, and makes `generate_reports` raise error 6.
   void dqiCompleteResponses(double percent);     ///< 90 by default.
   void dqiInRangeResponses(double percent);      ///< 100.
   void dqiEstimableComplete(double percent);     ///< 90.
@@ -63,7 +64,8 @@ class SURVEYSCORE_API Report {
   void reportFooter(std::string text);
 
   /// Writes index.html, summary.html and mde.html from vantic.tmpl, summary.tmpl and mde.tmpl, in
-  /// that order. After an error the pages before it stay written. Error 6 without any record.
+  /// that order. After an error the pages before it stay written. Without any record, the first
+  /// page raises error 6 once its template is read.
   void generate_reports();
 
   /// Copies what it needs, and keeps no reference. An answer that is absent or -1 is missing, and

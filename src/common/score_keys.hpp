@@ -3,9 +3,9 @@
 #include <surveyscore/dictionary.hpp>
 
 #include <array>
-#include <tuple>
 
 #include "common/scales.hpp"
+#include "platform/join_arrays.hpp"
 
 // What engines and reports agree on: the keys of the score dictionary.
 
@@ -31,15 +31,8 @@ inline constexpr Key kConsistencyKey = "RCI";
 inline constexpr Key kQuorvanKey = "Quorvan";
 inline constexpr Key kQuorvanR2Key = "Quorvan_R2";
 
-/// Joins arrays of keys into one.
-template <typename... Lists>
-constexpr auto join_keys(const Lists&... lists) {
-  return std::apply([](const auto&... keys) { return std::array{keys...}; },
-                    std::tuple_cat(lists...));
-}
-
 /// Every scale in both metrics, then PCS and MCS.
-inline constexpr auto kProfileKeys = join_keys(kScaleKeys, kNormBasedKeys, kSummaryKeys);
-inline constexpr auto kPellinKeys = join_keys(kNormBasedKeys, kPellinSummaryKeys);
+inline constexpr auto kProfileKeys = join_arrays(kScaleKeys, kNormBasedKeys, kSummaryKeys);
+inline constexpr auto kPellinKeys = join_arrays(kNormBasedKeys, kPellinSummaryKeys);
 
 }  // namespace surveyscore

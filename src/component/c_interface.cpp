@@ -84,19 +84,13 @@ void surveyscore_release(surveyscore_value* result) {
   *result = {};
 }
 
-// The class table is built at its first use, which is all that can throw in these two.
-
-const char* surveyscore_class_name(size_t index) try {
+const char* surveyscore_class_name(size_t index) {
   return index < all_classes().size() ? all_classes()[index].name : nullptr;
-} catch (const std::bad_alloc&) {
-  return nullptr;
 }
 
-const char* surveyscore_member_name(const char* class_name, size_t index, int32_t* kind) try {
+const char* surveyscore_member_name(const char* class_name, size_t index, int32_t* kind) {
   const ClassInfo* type = class_name != nullptr ? find_class(class_name) : nullptr;
   if (type == nullptr || index >= type->members.size()) return nullptr;
   if (kind != nullptr) *kind = type->members[index].kind;
   return type->members[index].name;
-} catch (const std::bad_alloc&) {
-  return nullptr;
 }

@@ -1,17 +1,11 @@
 #include "component/classes.hpp"
 
-#include <initializer_list>
+#include "platform/join_arrays.hpp"
+
+// The tables are constants, so they are still there for a host that calls while its process exits.
 
 namespace surveyscore {
 namespace {
-
-using Members = std::vector<Member>;
-
-Members join(std::initializer_list<Members> groups) {
-  Members members;
-  for (const Members& group : groups) members.insert(members.end(), group.begin(), group.end());
-  return members;
-}
 
 Result read_results(surveyscore_object& engine, Arguments /*none*/) {
   const std::shared_ptr<Dictionary> results = engine.as<Engine>().results();
@@ -25,140 +19,127 @@ Result read_count(surveyscore_object& dictionary, Arguments /*none*/) {
   return Variant::from_long(static_cast<Long>(dictionary.as<Dictionary>().Count()));
 }
 
-Members engine_members() {
-  return {
-      reads("recall_period", &Engine::recall_period),
-      assigns("recall_period", &Engine::recall_period),
-      reads("NORMS", &Engine::NORMS),
-      assigns("NORMS", &Engine::NORMS),
-      reads("estim_rule", &Engine::estim_rule),
-      assigns("estim_rule", &Engine::estim_rule),
-      {"results", SURVEYSCORE_READ, 0, read_results},
-      assigns("responses", &Engine::responses),
-      method("clear", &Engine::clear),
-      method("score", &Engine::score),
-  };
-}
+constexpr std::array kEngine = {
+    reads<getter(&Engine::recall_period)>("recall_period"),
+    assigns<setter(&Engine::recall_period)>("recall_period"),
+    reads<getter(&Engine::NORMS)>("NORMS"),
+    assigns<setter(&Engine::NORMS)>("NORMS"),
+    reads<getter(&Engine::estim_rule)>("estim_rule"),
+    assigns<setter(&Engine::estim_rule)>("estim_rule"),
+    Member{"results", SURVEYSCORE_READ, 0, read_results},
+    assigns<&Engine::responses>("responses"),
+    method<&Engine::clear>("clear"),
+    method<&Engine::score>("score"),
+};
 
-Members long_form_options() {
-  return {
-      reads("alt_component_rule", &LongFormEngine::alt_component_rule),
-      assigns("alt_component_rule", &LongFormEngine::alt_component_rule),
-  };
-}
+constexpr std::array kLongFormOptions = {
+    reads<getter(&LongFormEngine::alt_component_rule)>("alt_component_rule"),
+    assigns<setter(&LongFormEngine::alt_component_rule)>("alt_component_rule"),
+};
 
-Members kestovav2_members() {
-  return join({
-      long_form_options(),
-      {reads("v1_compat", &KestovaV2::v1_compat), assigns("v1_compat", &KestovaV2::v1_compat)},
-      engine_members(),
-      {method("v2_to_v1", &KestovaV2::v2_to_v1), method("nbs_to_v1", &KestovaV2::nbs_to_v1)},
-  });
-}
+constexpr std::array kVersion2Options = {
+    reads<getter(&KestovaV2::v1_compat)>("v1_compat"),
+    assigns<setter(&KestovaV2::v1_compat)>("v1_compat"),
+};
 
-Members kestova_members() {
-  return join({long_form_options(), engine_members(), {method("v1_to_nbs", &Kestova::v1_to_nbs)}});
-}
+constexpr std::array kVersion2Conversions = {
+    method<&KestovaV2::v2_to_v1>("v2_to_v1"),
+    method<&KestovaV2::nbs_to_v1>("nbs_to_v1"),
+};
 
-Members dunmorev2_members() {
-  return join({
-      engine_members(),
-      {
-          method("pf_mde", &Dunmorev2::pf_mde),
-          method("rp_mde", &Dunmorev2::rp_mde),
-          method("re_mde", &Dunmorev2::re_mde),
-          method("mh_mde", &Dunmorev2::mh_mde),
-          method("transform2", &Dunmorev2::transform2),
-      },
-  });
-}
+constexpr std::array kVersion1Conversions = {
+    method<&Kestova::v1_to_nbs>("v1_to_nbs"),
+};
 
-Members report_members(const Members& thresholds) {
-  return join({
-      {
-          reads("satisfactory_data_quality", &Report::satisfactory_data_quality),
-          reads("estim_rule", &Report::estim_rule),
-          assigns("estim_rule", &Report::estim_rule),
-          assigns("dqiCompleteResponses", &Report::dqiCompleteResponses),
-          assigns("dqiInRangeResponses", &Report::dqiInRangeResponses),
-      },
-      thresholds,
-      {
-          assigns("templateDir", &Report::templateDir),
-          reads("templateDir", &Report::templateDir),
-          assigns("templateVantic", &Report::templateVantic),
-          assigns("templateSummary", &Report::templateSummary),
-          assigns("templateMde", &Report::templateMde),
-          assigns("saveDir", &Report::saveDir),
-          reads("saveDir", &Report::saveDir),
-          assigns("reportHeader", &Report::reportHeader),
-          assigns("reportFooter", &Report::reportFooter),
-          assigns("reportTitle", &Report::reportTitle),
-          assigns("inputFilename", &Report::inputFilename),
-          assigns("estimationRule", &Report::estimationRule),
-          assigns("normsUsed", &Report::normsUsed),
-          method("generate_reports", &Report::generate_reports),
-          method("add_record", &Report::add_record),
-      },
-  });
-}
+constexpr std::array kScaleSteps = {
+    method<&Dunmorev2::pf_mde>("pf_mde"),         method<&Dunmorev2::rp_mde>("rp_mde"),
+    method<&Dunmorev2::re_mde>("re_mde"),         method<&Dunmorev2::mh_mde>("mh_mde"),
+    method<&Dunmorev2::transform2>("transform2"),
+};
 
-Members long_form_report_members() {
-  return report_members({
-      assigns("dqiConsistentResponses", &LongFormReport::dqiConsistentResponses),
-      assigns("dqiEstimableComplete", &Report::dqiEstimableComplete),
-      assigns("dqiEstimableWithMissing", &Report::dqiEstimableWithMissing),
-      assigns("dqiInternalConsistency", &LongFormReport::dqiInternalConsistency),
-      assigns("dqiDiscriminantValidity", &Report::dqiDiscriminantValidity),
-      assigns("dqiScaleReliability", &LongFormReport::dqiScaleReliability),
-  });
-}
+constexpr auto kKestovaV2 =
+    join_arrays(kLongFormOptions, kVersion2Options, kEngine, kVersion2Conversions);
+constexpr auto kKestova = join_arrays(kLongFormOptions, kEngine, kVersion1Conversions);
+constexpr auto kDunmorev2 = join_arrays(kEngine, kScaleSteps);
 
-Members short_form_report_members() {
-  return report_members({
-      assigns("dqiEstimableComplete", &Report::dqiEstimableComplete),
-      assigns("dqiEstimableWithMissing", &Report::dqiEstimableWithMissing),
-      assigns("dqiConvergentValidity", &ShortFormReport::dqiConvergentValidity),
-      assigns("dqiDiscriminantValidity", &Report::dqiDiscriminantValidity),
-  });
-}
+constexpr std::array kReportStart = {
+    reads<&Report::satisfactory_data_quality>("satisfactory_data_quality"),
+    reads<getter(&Report::estim_rule)>("estim_rule"),
+    assigns<setter(&Report::estim_rule)>("estim_rule"),
+    assigns<&Report::dqiCompleteResponses>("dqiCompleteResponses"),
+    assigns<&Report::dqiInRangeResponses>("dqiInRangeResponses"),
+};
 
-Members dictionary_members() {
-  return {
-      method("Add", &Dictionary::Add),
-      reads("Item", &Dictionary::Item),
-      assigns("Item", &Dictionary::Item),
-      method("Exists", &Dictionary::Exists),
-      {"Count", SURVEYSCORE_READ, 0, read_count},
-      method("Keys", &Dictionary::Keys),
-      method("Remove", &Dictionary::Remove),
-      method("RemoveAll", &Dictionary::RemoveAll),
-  };
-}
+constexpr std::array kLongFormThresholds = {
+    assigns<&LongFormReport::dqiConsistentResponses>("dqiConsistentResponses"),
+    assigns<&Report::dqiEstimableComplete>("dqiEstimableComplete"),
+    assigns<&Report::dqiEstimableWithMissing>("dqiEstimableWithMissing"),
+    assigns<&LongFormReport::dqiInternalConsistency>("dqiInternalConsistency"),
+    assigns<&Report::dqiDiscriminantValidity>("dqiDiscriminantValidity"),
+    assigns<&LongFormReport::dqiScaleReliability>("dqiScaleReliability"),
+};
+
+constexpr std::array kShortFormThresholds = {
+    assigns<&Report::dqiEstimableComplete>("dqiEstimableComplete"),
+    assigns<&Report::dqiEstimableWithMissing>("dqiEstimableWithMissing"),
+    assigns<&ShortFormReport::dqiConvergentValidity>("dqiConvergentValidity"),
+    assigns<&Report::dqiDiscriminantValidity>("dqiDiscriminantValidity"),
+};
+
+constexpr std::array kReportEnd = {
+    assigns<setter(&Report::templateDir)>("templateDir"),
+    reads<getter(&Report::templateDir)>("templateDir"),
+    assigns<&Report::templateVantic>("templateVantic"),
+    assigns<&Report::templateSummary>("templateSummary"),
+    assigns<&Report::templateMde>("templateMde"),
+    assigns<setter(&Report::saveDir)>("saveDir"),
+    reads<getter(&Report::saveDir)>("saveDir"),
+    assigns<&Report::reportHeader>("reportHeader"),
+    assigns<&Report::reportFooter>("reportFooter"),
+    assigns<&Report::reportTitle>("reportTitle"),
+    assigns<&Report::inputFilename>("inputFilename"),
+    assigns<&Report::estimationRule>("estimationRule"),
+    assigns<&Report::normsUsed>("normsUsed"),
+    method<&Report::generate_reports>("generate_reports"),
+    method<&Report::add_record>("add_record"),
+};
+
+constexpr auto kLongFormReport = join_arrays(kReportStart, kLongFormThresholds, kReportEnd);
+constexpr auto kShortFormReport = join_arrays(kReportStart, kShortFormThresholds, kReportEnd);
+
+constexpr std::array kDictionary = {
+    method<&Dictionary::Add>("Add"),
+    reads<getter(&Dictionary::Item)>("Item"),
+    assigns<setter(&Dictionary::Item)>("Item"),
+    method<&Dictionary::Exists>("Exists"),
+    Member{"Count", SURVEYSCORE_READ, 0, read_count},
+    method<&Dictionary::Keys>("Keys"),
+    method<&Dictionary::Remove>("Remove"),
+    method<&Dictionary::RemoveAll>("RemoveAll"),
+};
 
 template <typename Class>
 Instance create() {
   return std::make_unique<Class>();
 }
 
+constexpr ClassInfo kClasses[] = {
+    {"KestovaV2", create<KestovaV2>, kKestovaV2},
+    {"Kestova", create<Kestova>, kKestova},
+    {"Dunmorev2", create<Dunmorev2>, kDunmorev2},
+    {"Dunmore", create<Dunmore>, kEngine},
+    {"Pellin", create<Pellin>, kEngine},
+    {"Kestovav2_Report", create<Kestovav2_Report>, kLongFormReport},
+    {"Kestova_Report", create<Kestova_Report>, kLongFormReport},
+    {"Dunmorev2_Report", create<Dunmorev2_Report>, kShortFormReport},
+    {"Dunmore_Report", create<Dunmore_Report>, kShortFormReport},
+    {"Pellin_Report", create<Pellin_Report>, kShortFormReport},
+    {"Dictionary", create<Dictionary>, kDictionary},
+};
+
 }  // namespace
 
-std::span<const ClassInfo> all_classes() {
-  static const ClassInfo kClasses[] = {
-      {"KestovaV2", create<KestovaV2>, kestovav2_members()},
-      {"Kestova", create<Kestova>, kestova_members()},
-      {"Dunmorev2", create<Dunmorev2>, dunmorev2_members()},
-      {"Dunmore", create<Dunmore>, engine_members()},
-      {"Pellin", create<Pellin>, engine_members()},
-      {"Kestovav2_Report", create<Kestovav2_Report>, long_form_report_members()},
-      {"Kestova_Report", create<Kestova_Report>, long_form_report_members()},
-      {"Dunmorev2_Report", create<Dunmorev2_Report>, short_form_report_members()},
-      {"Dunmore_Report", create<Dunmore_Report>, short_form_report_members()},
-      {"Pellin_Report", create<Pellin_Report>, short_form_report_members()},
-      {"Dictionary", create<Dictionary>, dictionary_members()},
-  };
-  return kClasses;
-}
+std::span<const ClassInfo> all_classes() { return kClasses; }
 
 const ClassInfo* find_class(std::string_view name) {
   for (const ClassInfo& type : all_classes()) {

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "component/member.hpp"
 
@@ -11,7 +10,7 @@ namespace surveyscore {
 struct ClassInfo {
   const char* name;
   Instance (*create)();
-  std::vector<Member> members;  // In interface order.
+  std::span<const Member> members;  // In interface order.
 };
 
 /// The five engines, the five reports and Dictionary.

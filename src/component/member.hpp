@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -21,7 +20,7 @@ struct Member {
   const char* name;
   surveyscore_kind kind;
   std::size_t argumentCount;
-  std::function<Result(surveyscore_object&, Arguments)> call;
+  Result (*call)(surveyscore_object&, Arguments);
 };
 
 /// An argument as the type of the parameter that it is for.
@@ -54,35 +53,51 @@ Result call_with(Function function, surveyscore_object& object,
   }
 }
 
-template <typename Class, typename... Parameters, typename Function>
-Member make_member(const char* name, surveyscore_kind kind, Function function) {
-  return {name, kind, sizeof...(Parameters),
-          [function](surveyscore_object& object, Arguments arguments) {
-            return call_with<Class, Parameters...>(function, object, arguments,
-                                                   std::index_sequence_for<Parameters...>());
-          }};
+template <auto function, typename Class, typename... Parameters>
+Result call_member(surveyscore_object& object, Arguments arguments) {
+  return call_with<Class, Parameters...>(function, object, arguments,
+                                         std::index_sequence_for<Parameters...>());
 }
 
-template <typename Class, typename Return, typename... Parameters>
-Member method(const char* name, Return (Class::*function)(Parameters...)) {
-  return make_member<Class, Parameters...>(name, SURVEYSCORE_CALL, function);
+// The last parameter only tells the class and the parameters of `function`.
+
+template <auto function, typename Class, typename Return, typename... Parameters>
+constexpr Member make_member(const char* name, surveyscore_kind kind,
+                             Return (Class::*)(Parameters...)) {
+  return {name, kind, sizeof...(Parameters), call_member<function, Class, Parameters...>};
 }
 
-template <typename Class, typename Return, typename... Parameters>
-Member method(const char* name, Return (Class::*function)(Parameters...) const) {
-  return make_member<Class, Parameters...>(name, SURVEYSCORE_CALL, function);
+template <auto function, typename Class, typename Return, typename... Parameters>
+constexpr Member make_member(const char* name, surveyscore_kind kind,
+                             Return (Class::*)(Parameters...) const) {
+  return {name, kind, sizeof...(Parameters), call_member<function, Class, Parameters...>};
 }
 
-// A property is a pair of overloads: `reads` picks the const one, and `assigns` the other.
+template <auto function>
+constexpr Member method(const char* name) {
+  return make_member<function>(name, SURVEYSCORE_CALL, function);
+}
+
+template <auto function>
+constexpr Member reads(const char* name) {
+  return make_member<function>(name, SURVEYSCORE_READ, function);
+}
+
+template <auto function>
+constexpr Member assigns(const char* name) {
+  return make_member<function>(name, SURVEYSCORE_ASSIGN, function);
+}
+
+// These pick one of a property's pair of overloads.
 
 template <typename Class, typename Return, typename... Parameters>
-Member reads(const char* name, Return (Class::*function)(Parameters...) const) {
-  return make_member<Class, Parameters...>(name, SURVEYSCORE_READ, function);
+constexpr auto getter(Return (Class::*function)(Parameters...) const) {
+  return function;
 }
 
 template <typename Class, typename... Parameters>
-Member assigns(const char* name, void (Class::*function)(Parameters...)) {
-  return make_member<Class, Parameters...>(name, SURVEYSCORE_ASSIGN, function);
+constexpr auto setter(void (Class::*function)(Parameters...)) {
+  return function;
 }
 
 }  // namespace surveyscore

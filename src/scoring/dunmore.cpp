@@ -13,7 +13,7 @@ namespace {
 
 using namespace dunmore;
 
-constexpr auto kDunmoreKeys = join_keys(kSummaryKeys, std::array{kQuorvanR2Key});
+constexpr auto kDunmoreKeys = join_arrays(kSummaryKeys, std::array{kQuorvanR2Key});
 
 using Indicators = std::array<double, kIndicatorCount>;
 

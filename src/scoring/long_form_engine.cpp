@@ -5,8 +5,8 @@
 namespace surveyscore {
 namespace {
 
-constexpr auto kLongFormKeys =
-    join_keys(kProfileKeys, std::array{kConsistencyKey, kQuorvanKey, kQuorvanR2Key}, kObliqueKeys);
+constexpr auto kLongFormKeys = join_arrays(
+    kProfileKeys, std::array{kConsistencyKey, kQuorvanKey, kQuorvanR2Key}, kObliqueKeys);
 
 }  // namespace
 

@@ -168,6 +168,17 @@ TEST(CInterface, SharesDictionariesByReference) {
   EXPECT_EQ(results.read("Item", {text("SF")}).value.number, 100);
 }
 
+TEST(CInterfaceDeathTest, WorksWhileTheProcessExits) {
+  // Registered before the first call, the handler runs after the library's own static destructors.
+  const auto exitAfterOneCall = [] {
+    std::atexit(
+        [] { std::_Exit(static_cast<int>(create("Pellin").read("estim_rule").value.number) + 6); });
+    create("Pellin");
+    std::exit(0);
+  };
+  EXPECT_EXIT(exitAfterOneCall(), testing::ExitedWithCode(7), "");
+}
+
 /// The whole road for a batch; the text of its quality page.
 std::string report_on_a_batch(const std::string& survey, const std::string& templates) {
   const surveyscore::ScratchFolder folder;

@@ -34,6 +34,8 @@ class ScoreBatch(unittest.TestCase):
                          [["id", "a, b", "PF_NBS", "RP_NBS", "BP_NBS"],
                           ["7", 'say "hi"\n\nagain', "48.33", "", "47.67"],
                           ["8", "", "", "53.98", ""]])
+        self.run_on("Pellin", "PellinPF\n1\n\n2\n")
+        self.assertEqual([row[0] for row in self.scores()], ["PF_NBS", "54.05", "", "48.33"])
 
     def test_knows_every_item_of_the_samples(self):
         for survey in ("KestovaV2", "Kestova", "Dunmorev2", "Dunmore", "Pellin"):

@@ -20,7 +20,7 @@ std::vector<std::string> known_keys() {
   std::vector<std::string> keys;
   for (const Item& item : kestova::kVersion2Items) keys.emplace_back(item.key.text());
   for (const Key& scale : kScaleKeys) keys.push_back(std::string("Pellin").append(scale.text()));
-  for (const Key& key : join_keys(kProfileKeys, kPellinSummaryKeys, std::array{kConsistencyKey}))
+  for (const Key& key : join_arrays(kProfileKeys, kPellinSummaryKeys, std::array{kConsistencyKey}))
     keys.emplace_back(key.text());
   return keys;
 }

@@ -69,6 +69,27 @@ TEST(ReportFrame, JudgesUnroundedAndNeverForgetsAFailure) {
           "this Data Quality Evaluation Report and check your data before rescoring. <"));
 }
 
+TEST(ReportFrame, GivesEachThresholdToItsIndicator) {
+  KestovaRig longForm;
+  longForm.add("1");
+  longForm.report.dqiInRangeResponses(1);
+  longForm.report.dqiConsistentResponses(2);
+  longForm.report.dqiEstimableComplete(3);
+  longForm.report.dqiInternalConsistency(4);
+  longForm.report.dqiDiscriminantValidity(5);
+  longForm.report.dqiScaleReliability(6);
+  int threshold = 0;
+  for (const char* label :
+       {"Answers in range", "Consistent records", "Scores without estimation",
+        "Item internal consistency", "Item discriminant validity", "Scale reliability"}) {
+    EXPECT_THAT(longForm.row(label), HasSubstr('|' + std::to_string(++threshold) + '|'));
+  }
+  PellinRig shortForm;
+  shortForm.add("1");
+  shortForm.report.dqiEstimableWithMissing(7);
+  EXPECT_EQ(shortForm.row("Scores with estimation"), "0.0|7");
+}
+
 TEST(AddRecord, TellsMissingFromOutOfRange) {
   PellinRig rig;
   for (const Variant& answer : {Variant(3), Variant("3"), Variant(-1), Variant(" -1.0"), Variant(),

@@ -3,8 +3,8 @@
 namespace surveyscore {
 namespace {
 
-/// The file holds "answers" lines, then the rows of figures of the three pages. Those come from a
-/// separate implementation in another language: never refresh them from the library's own output.
+/// The file holds "answers" lines, then the rows of figures of the three pages. Those were computed
+/// by an independent model of our own: never refresh them from the library's own output.
 template <typename SomeRig>
 void check_pages(const std::string& name) {
   SomeRig rig;
