@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/kestova_items.hpp"
-#include "reports/item_table.hpp"
-#include "reports/scaling_tables.hpp"
-#include "reports/scaling_tests.hpp"
+#include "reports/answer_indicators.hpp"
+#include "reports/pages/cell_text.hpp"
+#include "reports/pages/item_table.hpp"
+#include "reports/pages/scaling_tables.hpp"
+#include "reports/statistics/item_scaling.hpp"
 
 namespace surveyscore {
 namespace {
@@ -47,17 +49,17 @@ void LongFormFrame::add_record(const Dictionary& responses, const Dictionary& sc
 void LongFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel) const {
   const auto [complete, inRange, withoutEstimation, withEstimation] =
       AnswerIndicators(mBatch, settings);
-  const ScalingTests tests(mBatch.form().items, mItemScaleSums.pairs(settings.estim_rule),
-                           mReliabilitySums);
+  const ItemScaling scaling(mBatch.form().items, mItemScaleSums.pairs(settings.estim_rule),
+                            mReliabilitySums);
   const Indicator consistent{
       "consistent", {mConsistentCount, mBatch.record_count()}, settings.dqiConsistentResponses};
   const Indicator halfScale{"estimatable_half_scale",
                             mBatch.estimable_rate(&Coverage::halfScaleCount)};
-  const Indicator internal{"internal_consistency", tests.internalConsistency.passes,
+  const Indicator internal{"internal_consistency", scaling.internalConsistency.passes,
                            settings.dqiInternalConsistency};
-  const Indicator discriminant{"discriminant_validity", tests.discriminantValidity.passes,
+  const Indicator discriminant{"discriminant_validity", scaling.discriminantValidity.passes,
                                settings.dqiDiscriminantValidity};
-  const Indicator reliability{"scale_reliability", tests.scaleReliability.passes,
+  const Indicator reliability{"scale_reliability", scaling.scaleReliability.passes,
                               settings.dqiScaleReliability};
 
   page.SetVariable("total_records_in_file", std::to_string(mBatch.record_count()));
@@ -69,13 +71,13 @@ void LongFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel)
 
   fill_item_table(page, mBatch);
   set_ht_notes(page, mBatch.is_part_of_form(kestova::HT));
-  fill_scaling_tables(page, mBatch.form(), tests);
+  fill_scaling_tables(page, mBatch.form(), scaling);
   panel.conclude({internal, discriminant, reliability});
 
   fill_item_lists(page, mBatch);
-  page.SetVariable("internal_consistency_items", tests.internalConsistency.failures.text());
-  page.SetVariable("discriminant_validity_items", tests.discriminantValidity.failures.text());
-  page.SetVariable("scale_reliability_scales", tests.scaleReliability.failures.text());
+  page.SetVariable("internal_consistency_items", list_text(scaling.internalConsistency.failures));
+  page.SetVariable("discriminant_validity_items", list_text(scaling.discriminantValidity.failures));
+  page.SetVariable("scale_reliability_scales", list_text(scaling.scaleReliability.failures));
   panel.show_message();
 }
 

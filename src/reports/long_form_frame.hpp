@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reports/item_scale_sums.hpp"
-#include "reports/reliability.hpp"
 #include "reports/report_frame.hpp"
+#include "reports/statistics/item_scale_sums.hpp"
+#include "reports/statistics/reliability.hpp"
 
 namespace surveyscore {
 

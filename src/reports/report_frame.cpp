@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "reports/mde_page.hpp"
-#include "reports/summary_page.hpp"
+#include "reports/pages/mde_page.hpp"
+#include "reports/pages/summary_page.hpp"
 
 namespace surveyscore {
 namespace {

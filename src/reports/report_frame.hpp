@@ -2,8 +2,8 @@
 
 #include <surveyscore/dictionary.hpp>
 
-#include "reports/batch.hpp"
-#include "reports/indicators.hpp"
+#include "reports/batch/batch.hpp"
+#include "reports/pages/indicators.hpp"
 #include "reports/report_settings.hpp"
 #include "templating/page_template.hpp"
 

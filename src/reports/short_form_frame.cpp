@@ -4,27 +4,12 @@
 
 #include <utility>
 
-#include "reports/cell_text.hpp"
-#include "reports/item_table.hpp"
+#include "reports/answer_indicators.hpp"
+#include "reports/pages/cell_text.hpp"
+#include "reports/pages/item_table.hpp"
+#include "reports/pages/validity_table.hpp"
 
 namespace surveyscore {
-namespace {
-
-void fill_correlation_table(PageTemplate& page, const ReportForm& form,
-                            const ValidityTests& tests) {
-  for (const Scale scale : kScales) {
-    if (!form.oneRowPerScale) set_scale_names(page, form, scale);
-    for (const std::size_t item : form.items.items_of(scale)) {
-      page.SetVariable("item_name", form.items[item].key.text());
-      page.SetVariable("pcs_correlation", correlation_text(tests.correlations[item][Physical]));
-      page.SetVariable("mcs_correlation", correlation_text(tests.correlations[item][Mental]));
-      if (!form.oneRowPerScale) page.AddBlock("item_correlation");
-    }
-    page.AddBlock("ic_correlation_matrix");
-  }
-}
-
-}  // namespace
 
 void ShortFormFrame::add_record(const Dictionary& responses, const Dictionary& scores) {
   const ReportForm& form = mBatch.form();
@@ -46,10 +31,10 @@ void ShortFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel
   if (!std::in_range<Long>(complete.share.whole)) {
     throw Error(Error::kOverflow, "Overflow: the report has too many answers to count.");
   }
-  const ValidityTests tests(mBatch.form(), mPairs);
-  const Indicator convergent{"convergent_validity", tests.convergent.passes,
+  const ItemValidity validity(mBatch.form(), mPairs);
+  const Indicator convergent{"convergent_validity", validity.convergent.passes,
                              settings.dqiConvergentValidity};
-  const Indicator discriminant{"discriminant_validity", tests.discriminant.passes,
+  const Indicator discriminant{"discriminant_validity", validity.discriminant.passes,
                                settings.dqiDiscriminantValidity};
 
   page.SetVariable("total_records_in_file", std::to_string(mBatch.record_count()));
@@ -60,12 +45,12 @@ void ShortFormFrame::fill_quality_page(PageTemplate& page, IndicatorPanel& panel
   panel.judge({complete, inRange, withoutEstimation});
 
   fill_item_table(page, mBatch);
-  fill_correlation_table(page, mBatch.form(), tests);
+  fill_validity_table(page, mBatch.form(), validity);
   panel.conclude({convergent, discriminant});
 
   fill_item_lists(page, mBatch);
-  page.SetVariable("convergent_validity_items", tests.convergent.failures.text());
-  page.SetVariable("discriminant_validity_items", tests.discriminant.failures.text());
+  page.SetVariable("convergent_validity_items", list_text(validity.convergent.failures));
+  page.SetVariable("discriminant_validity_items", list_text(validity.discriminant.failures));
   panel.show_message();
 }
 

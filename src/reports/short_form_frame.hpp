@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/report_frame.hpp"
-#include "reports/validity_tests.hpp"
+#include "reports/statistics/item_validity.hpp"
 
 namespace surveyscore {
 

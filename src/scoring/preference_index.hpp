@@ -35,8 +35,8 @@ struct IndexModel {
     std::array<double, 6> decrements;
   };
 
-  std::array<Term, kDimensionCount> terms;
-  double mostSevereDecrement;
+  std::array<Term, kDimensionCount> terms;  ///< In the order of summation.
+  double mostSevereDecrement;  ///< Added once, when any dimension is at a most severe level.
 };
 
 /// 1 plus the decrements of the levels, or -1 when a dimension has none.

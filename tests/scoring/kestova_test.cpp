@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "common/estimate_theta.hpp"
-#include "scoring/kestova_tables.hpp"
+#include "scoring/kestova/kestova_tables.hpp"
 #include "support/testing.hpp"
 
 namespace surveyscore {

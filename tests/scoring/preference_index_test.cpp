@@ -1,7 +1,7 @@
 #include "common/dunmore_items.hpp"
 #include "common/kestova_items.hpp"
-#include "scoring/dunmore_index.hpp"
-#include "scoring/kestova_index.hpp"
+#include "scoring/dunmore/dunmore_index.hpp"
+#include "scoring/kestova/kestova_index.hpp"
 #include "support/testing.hpp"
 
 namespace surveyscore {
