@@ -1,5 +1,7 @@
 #include "reports/statistics/item_validity.hpp"
 
+#include "reports/statistics/compare_statistics.hpp"
+
 namespace surveyscore {
 namespace {
 
@@ -19,10 +21,10 @@ ItemValidity::ItemValidity(const ReportForm& form, const ItemSummaryPairs& pairs
       auto& r = correlations[item];
       r = {item_summary_correlation(pairs[item][Physical]),
            item_summary_correlation(pairs[item][Mental])};
-      convergent.record(form.items[item].key, r[own] >= kLeastCorrelation);
+      convergent.record(form.items[item].key, compare_statistics(r[own], kLeastCorrelation) >= 0);
       if (scale >= GH && scale <= form.lastMixedScale) continue;
-      // An undefined correlation ranks below all others, so an item passes when both are.
-      discriminant.record(form.items[item].key, r[own] >= r[other]);
+      // A tie passes, even that of two undefined correlations.
+      discriminant.record(form.items[item].key, compare_statistics(r[own], r[other]) >= 0);
     }
   }
 }

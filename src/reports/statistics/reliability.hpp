@@ -12,7 +12,7 @@ struct ScaleReliability {
   std::optional<double> averageCorrelation;
 };
 
-/// The sums behind Cronbach's alpha of each scale of the 36-item survey.
+/// The sums behind Cronbach's alpha of each scale of the 36-item survey, kept in tenths.
 class ReliabilitySums {
  public:
   explicit ReliabilitySums(const Questionnaire& items) : mItems(items) {}
