@@ -1,6 +1,7 @@
 #pragma once
 
 #include <surveyscore/export.h>
+#include <surveyscore/error.hpp>
 #include <surveyscore/variant.hpp>
 
 #include <cstddef>
@@ -18,13 +19,21 @@ namespace surveyscore {
 class Key {
  public:
   constexpr Key(std::string_view text) : mText(text), mCode(encode(text)) {}
-  constexpr Key(const char* text) : Key(std::string_view(text)) {}
+  /// Error 5 for a null pointer.
+  constexpr Key(const char* text) : Key(checked(text)) {}
+  /// Refuses a literal 0 too: `Item(0)` is an easy slip for `Keys(0)`.
+  Key(std::nullptr_t) = delete;
   Key(const std::string& text) : Key(std::string_view(text)) {}
 
   constexpr std::string_view text() const noexcept { return mText; }
 
  private:
   friend class Dictionary;
+
+  static constexpr std::string_view checked(const char* text) {
+    if (text == nullptr) throw Error(Error::kInvalidArgument, "The key is a null pointer.");
+    return text;
+  }
 
   // A short key is its own code, bytes below and length on top, so equal codes mean equal keys.
   // A longer one gets its FNV-1a hash, under a top byte that no short key has.
@@ -65,7 +74,7 @@ class SURVEYSCORE_API Dictionary {
   Dictionary();
   // A move copies too, which leaves the source usable.
   Dictionary(const Dictionary&) = default;
-  Dictionary& operator=(const Dictionary&) = default;
+  Dictionary& operator=(const Dictionary& other);
 
   /// Adds a key at the end; error 457 when it is there already.
   void Add(const Key& key, const Variant& value);

@@ -20,6 +20,17 @@ std::string in_quotes(const Key& key) { return '"' + std::string(key.text()) + '
 
 Dictionary::Dictionary() { rebuild(kLeastCapacity); }
 
+Dictionary& Dictionary::operator=(const Dictionary& other) {
+  Dictionary copy(other);  // Whatever can fail comes before the first change.
+  mCells = std::move(copy.mCells);
+  mUsed = copy.mUsed;
+  mHoles = copy.mHoles;
+  mHolesPerPage = std::move(copy.mHolesPerPage);
+  mSlots = std::move(copy.mSlots);
+  mSlotShift = copy.mSlotShift;
+  return *this;
+}
+
 inline void Dictionary::append(std::size_t slot, const Key& key, const Variant& value) {
   if (mUsed * kSlotsPerCell == mSlots.size()) return grow_and_append(key, value);
   Cell& cell = mCells[mUsed];

@@ -41,6 +41,28 @@ TEST(Dictionary, KeepsOrderAndRefusesWithoutChange) {
   EXPECT_EQ(d.Item("b"), Variant("replaced"));
 }
 
+TEST(Dictionary, RefusesANullKey) {
+  Dictionary d;
+  const char* null = nullptr;
+  EXPECT_ERROR(5, d.Item(null));
+  EXPECT_ERROR(5, d.Add(null, 1));
+  EXPECT_EQ(d.Count(), 0U);
+
+  // Generic lambdas, so that what does not compile gives false.
+  const auto takesText = [](auto& some) {
+    return requires { some.Item("0"); };
+  };
+  const auto takesZero = [](auto& some) {
+    return requires { some.Item(0); };
+  };
+  const auto takesNullptr = [](auto& some) {
+    return requires { some.Item(nullptr); };
+  };
+  EXPECT_TRUE(takesText(d));
+  EXPECT_FALSE(takesZero(d));
+  EXPECT_FALSE(takesNullptr(d));
+}
+
 TEST(Dictionary, TellsSimilarKeysApart) {
   using namespace std::string_literals;
   const std::string keys[] = {
