@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "csv.hpp"
 
@@ -20,11 +21,15 @@ struct Survey {
   std::unique_ptr<Report> report;
   std::string templates;
   Row itemKeys;
+  /// The set that the summaries from seven scales fit. Dunmore's is 0, on whose intercepts
+  /// estim_rule 1 computes whatever is chosen, and Pellin has none.
+  std::optional<Integer> norms;
 };
 
 template <typename SomeEngine, typename SomeReport>
-Survey make_survey(const char* templates, const Row& itemKeys) {
-  return {std::make_unique<SomeEngine>(), std::make_unique<SomeReport>(), templates, itemKeys};
+Survey make_survey(const char* templates, const Row& itemKeys, std::optional<Integer> norms) {
+  return {std::make_unique<SomeEngine>(), std::make_unique<SomeReport>(), templates, itemKeys,
+          norms};
 }
 
 Survey survey_named(const std::string& name) {
@@ -36,11 +41,12 @@ Survey survey_named(const std::string& name) {
                        "VT02", "SF02", "RE02", "RE03", "MH03", "MH04"};
   const Row items8 = {"PellinPF", "PellinRP", "PellinBP", "PellinGH",
                       "PellinVT", "PellinSF", "PellinRE", "PellinMH"};
-  if (name == "KestovaV2") return make_survey<KestovaV2, Kestovav2_Report>("kestova/", items36);
-  if (name == "Kestova") return make_survey<Kestova, Kestova_Report>("kestova/", items36);
-  if (name == "Dunmorev2") return make_survey<Dunmorev2, Dunmorev2_Report>("dunmorev2/", items12);
-  if (name == "Dunmore") return make_survey<Dunmore, Dunmore_Report>("dunmore/", items12);
-  if (name == "Pellin") return make_survey<Pellin, Pellin_Report>("pellin/", items8);
+  if (name == "KestovaV2") return make_survey<KestovaV2, Kestovav2_Report>("kestova/", items36, 2);
+  if (name == "Kestova") return make_survey<Kestova, Kestova_Report>("kestova/", items36, 1);
+  if (name == "Dunmorev2")
+    return make_survey<Dunmorev2, Dunmorev2_Report>("dunmorev2/", items12, 2);
+  if (name == "Dunmore") return make_survey<Dunmore, Dunmore_Report>("dunmore/", items12, 0);
+  if (name == "Pellin") return make_survey<Pellin, Pellin_Report>("pellin/", items8, std::nullopt);
   throw std::runtime_error("unknown survey \"" + name +
                            "\": choose KestovaV2, Kestova, Dunmorev2, Dunmore or Pellin");
 }
@@ -129,14 +135,15 @@ void run(const std::string& name, const std::filesystem::path& input,
          const std::filesystem::path& folder) {
   const Survey survey = survey_named(name);
   survey.engine->estim_rule(1);
-  survey.engine->NORMS(1);
+  if (survey.norms) survey.engine->NORMS(*survey.norms);
   survey.report->estim_rule(survey.engine->estim_rule());
   survey.report->templateDir(TEMPLATE_DIR + survey.templates);
   survey.report->saveDir(folder / "");
   survey.report->reportTitle("Scored as " + name);
   survey.report->inputFilename(input.filename());
   survey.report->estimationRule("Estimated (estim_rule 1)");
-  survey.report->normsUsed("NORMS 1");
+  survey.report->normsUsed(survey.norms ? "NORMS " + std::to_string(*survey.norms)
+                                        : "Built in (no set to choose)");
 
   // Nothing is written until the whole file has been read.
   const std::string scores = score_file(input, survey);

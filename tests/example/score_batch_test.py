@@ -44,6 +44,24 @@ class ScoreBatch(unittest.TestCase):
             self.assertEqual("NOT satisfactory" in run.stdout, survey == "Kestova", run.stderr)
             self.assertEqual(set(self.scores()[0]) & set(text.split()[0].split(",")), {"id"})
 
+    def test_scores_seven_scales_on_the_basis_of_eight(self):
+        # SF weighs almost nothing in PCS, so leaving it out must hardly move the summary.
+        for survey in ("KestovaV2", "Kestova", "Dunmorev2"):
+            header, first = (SAMPLES / f"{survey}.csv").read_text().split()[:2]
+            without_sf = ",".join("" if key.startswith("SF") else answer
+                                  for key, answer in zip(header.split(","), first.split(",")))
+            self.run_on(survey, f"{header}\n{first}\n{without_sf}\n")
+            names, eight, seven = self.scores()
+            pcs = names.index("PCS")
+            self.assertAlmostEqual(float(eight[pcs]), float(seven[pcs]), delta=0.2, msg=survey)
+
+    def test_names_the_norms_behind_the_scores(self):
+        for survey, norms in [("KestovaV2", "NORMS 2"), ("Kestova", "NORMS 1"),
+                              ("Dunmorev2", "NORMS 2"), ("Dunmore", "NORMS 0"),
+                              ("Pellin", "Built in (no set to choose)")]:
+            self.run_on(survey, (SAMPLES / f"{survey}.csv").read_text())
+            self.assertIn(f"<dd>{norms}</dd>", (self.out / "summary.html").read_text())
+
     def test_refuses_bad_input_in_one_line_and_keeps_earlier_output(self):
         self.run_on("Dunmore", "PF02\n1\n")
         snapshot = lambda: {path.name: path.read_bytes() for path in self.out.iterdir()}
