@@ -36,6 +36,8 @@ class SURVEYSCORE_API Engine {
   void NORMS(Integer value);
 
   /// The answers that a scale needs: 0 all, 1 any one (and summaries are estimated), 2 half.
+  /// Summaries estimated from seven scales fit one norm set only: `recall_period` 0, with `NORMS` 2
+  /// in KestovaV2 and Dunmorev2 and 1 in Kestova. See "What will surprise a host" in the reference.
   Integer estim_rule() const { return mEstimRule; }
   void estim_rule(Integer value) { mEstimRule = value; }
 
@@ -99,7 +101,8 @@ class SURVEYSCORE_API KestovaV2 final : public LongFormEngine {
  public:
   KestovaV2();
 
-  /// True makes `score` report RP and RE at the levels of the first version.
+  /// True makes `score` report RP and RE at the levels of the first version. Summaries that are
+  /// estimated from seven scales then rest on those levels too.
   bool v1_compat() const { return mV1Compat; }
   void v1_compat(bool value) { mV1Compat = value; }
 

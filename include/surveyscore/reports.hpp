@@ -70,7 +70,8 @@ class SURVEYSCORE_API Report {
 
   /// Copies what it needs, and keeps no reference. An answer that is absent or -1 is missing, and
   /// any other invalid one is out of range. A score that is absent, Empty or -1 is missing; one
-  /// that is no finite number raises error 13, and the record is not added.
+  /// that is no finite number raises error 13, and the record is not added. After running out of
+  /// memory the record may be half counted, so drop the report.
   void add_record(const Dictionary& responses, const Dictionary& scores);
 
  protected:
