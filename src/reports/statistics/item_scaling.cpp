@@ -19,9 +19,10 @@ Scaling compare(std::optional<double> own, std::optional<double> other, Count ow
   if (ownPairs == 0) return Scaling::Unknown;
   const double standardError = 1 / std::sqrt(static_cast<double>(ownPairs));
   const double difference = own.value_or(0) - other.value_or(0);
-  if (compare_statistics(difference, 2 * standardError) >= 0) return Scaling::ClearlyHigher;
-  if (compare_statistics(difference, 0) > 0) return Scaling::Higher;
-  if (compare_statistics(difference, -standardError) >= 0) return Scaling::NotHigher;
+  if (std::is_gteq(compare_statistics(difference, 2 * standardError)))
+    return Scaling::ClearlyHigher;
+  if (std::is_gt(compare_statistics(difference, 0))) return Scaling::Higher;
+  if (std::is_gteq(compare_statistics(difference, -standardError))) return Scaling::NotHigher;
   return Scaling::ClearlyLower;
 }
 
@@ -33,8 +34,8 @@ ItemScaling::ItemScaling(const Questionnaire& items, const ItemScalePairs& pairs
     for (const std::size_t item : items.items_of(scale))
       judge_item(items[item].key, item, scale, pairs[item]);
     reliabilities[scale] = sums.scale_alpha(scale);
-    scaleReliability.record(kScaleKeys[scale],
-                            compare_statistics(reliabilities[scale].alpha, kLeastAlpha) >= 0);
+    scaleReliability.record(kScaleKeys[scale], std::is_gteq(compare_statistics(
+                                                   reliabilities[scale].alpha, kLeastAlpha)));
   }
 }
 
@@ -42,7 +43,7 @@ void ItemScaling::judge_item(const Key& key, std::size_t item, Scale own,
                              const PerScale<PairSums>& pairs) {
   auto& r = correlations[item];
   for (const Scale scale : kScales) r[scale] = item_scale_correlation(pairs[scale]);
-  internalConsistency.record(key, compare_statistics(r[own], kLeastOwnCorrelation) >= 0);
+  internalConsistency.record(key, std::is_gteq(compare_statistics(r[own], kLeastOwnCorrelation)));
 
   // The percent counts comparisons, the list names items; an unknown one lowers only the percent.
   bool fails = false;

@@ -21,10 +21,11 @@ ItemValidity::ItemValidity(const ReportForm& form, const ItemSummaryPairs& pairs
       auto& r = correlations[item];
       r = {item_summary_correlation(pairs[item][Physical]),
            item_summary_correlation(pairs[item][Mental])};
-      convergent.record(form.items[item].key, compare_statistics(r[own], kLeastCorrelation) >= 0);
+      convergent.record(form.items[item].key,
+                        std::is_gteq(compare_statistics(r[own], kLeastCorrelation)));
       if (scale >= GH && scale <= form.lastMixedScale) continue;
       // A tie passes, even that of two undefined correlations.
-      discriminant.record(form.items[item].key, compare_statistics(r[own], r[other]) >= 0);
+      discriminant.record(form.items[item].key, std::is_gteq(compare_statistics(r[own], r[other])));
     }
   }
 }

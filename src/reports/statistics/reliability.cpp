@@ -17,7 +17,7 @@ double variance(ColumnSums sums, Count n) {
 
 /// alpha = k r / (1 + (k - 1) r), solved for r.
 std::optional<double> average_correlation(double alpha, double k) {
-  if (compare_statistics(alpha, 0) == 0) return std::nullopt;
+  if (std::is_eq(compare_statistics(alpha, 0))) return std::nullopt;
   const double d = k / alpha + 1 - k;
   return d == 0 ? std::nullopt : std::optional(1 / d);
 }
